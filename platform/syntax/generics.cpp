@@ -1,0 +1,69 @@
+#include "platform/syntax/generics.hpp"
+
+namespace platform {
+namespace {
+
+ParamDecl read_type_param(const SyntaxNode& node) {
+  ParamDecl param(Ident(*node.child(NodeKind::Name)->tokens().first));
+  for (SyntaxNode child = node.next(); child != node.after(); child = child.after()) {
+    switch (child.kind()) {
+      case NodeKind::Attribute: param.attributes.push_back({child}); break;
+      case NodeKind::Colon: param.colon = child.span(); break;
+      case NodeKind::Bound: param.bounds.push({child}); break;
+      case NodeKind::Plus: param.bounds.push_separator(child.span()); break;
+      case NodeKind::Default: param.default_type = child.tokens(); break;
+      default: break;
+    }
+  }
+  return param;
+}
+
+}  // namespace
+
+std::optional<TraitConstraint> TypeBound::as_trait() const {
+  const std::optional<SyntaxNode> path = child(NodeKind::Path);
+  if (!path) return std::nullopt;
+  return TraitConstraint{child(NodeKind::Maybe).has_value(), {*path}};
+}
+
+void SeparatedList::push(const TypeBound& bound) {
+  if (!empty() && !entries_.back().has_separator) push_separator(Span::call_site());
+  entries_.push_back({bound, false, {}});
+}
+
+void SeparatedList::push_separator(Span span) {
+  entries_.back().has_separator = true;
+  entries_.back().separator = span;
+}
+
+TypeBound SeparatedList::pop() {
+  const TypeBound last = entries_.back().bound;
+  entries_.pop_back();
+  return last;
+}
+
+void SeparatedList::print(TokenStream& out) const {
+  for (const Entry& entry : entries_) {
+    out.append(entry.bound.tokens());
+    if (entry.has_separator) out.push({"+", entry.separator, TokenKind::Punct});
+  }
+}
+
+TokenStream ParamDecl::tokens() const {
+  TokenStream out;
+  for (const AttributeNode& attribute : attributes) out.append(attribute.tokens());
+  out.append(name.tokens());
+  if (!bounds.empty()) out.push({":", colon, TokenKind::Punct});
+  bounds.print(out);
+  out.append(default_type);
+  return out;
+}
+
+GenericsDecl::GenericsDecl(const SyntaxNode& generics) : span(generics.span()) {
+  for (SyntaxNode param = generics.next(); param != generics.after(); param = param.after()) {
+    if (param.kind() == NodeKind::LifetimeParam) ++lifetime_count;
+    if (param.kind() == NodeKind::TypeParam) type_params.push_back(read_type_param(param));
+  }
+}
+
+}  // namespace platform
