@@ -1,0 +1,30 @@
+#include "src/lib/helper_args.hpp"
+
+namespace derive {
+
+using namespace platform;
+
+bool attr_is_word(const AttributeNode& attribute, std::string_view word) {
+  const std::optional<Ident> argument = attribute.argument_as_ident();
+  return argument && argument->text() == word;
+}
+
+MayBorrowLists get_may_borrow_attr(Children<AttributeNode> attributes) {
+  MayBorrowLists lists;
+  for (const AttributeNode& attribute : attributes) {
+    const std::optional<NamedList> list = attribute.argument_as_list();
+    if (!list || list->name.text() != "may_borrow") continue;
+    const std::optional<std::vector<Ident>> names = list->parse_idents();
+    if (!names) return {{}, attribute.span()};
+    for (const Ident& name : *names) lists.names.insert(name);
+  }
+  return lists;
+}
+
+void remove_helper_attributes(ParamDecl& param) {
+  std::erase_if(param.attributes, [](const AttributeNode& attribute) {
+    return attribute.path().is_ident("vornquil");
+  });
+}
+
+}  // namespace derive
