@@ -1,0 +1,75 @@
+#include "bridge/interface.h"
+
+#include <new>
+
+#include "platform/tokens/failure_report.hpp"
+#include "src/lib/entry.hpp"
+
+struct VqStorage {
+  platform::TextPool texts;
+  std::vector<VqToken> output;
+};
+
+namespace {
+
+using platform::Span;
+using platform::Token;
+using platform::TokenKind;
+using platform::TokenStream;
+
+constexpr bool same(VqKind a, TokenKind b) { return static_cast<int>(a) == static_cast<int>(b); }
+
+static_assert(same(VqKind::Ident, TokenKind::Ident) && same(VqKind::Punct, TokenKind::Punct) &&
+              same(VqKind::Literal, TokenKind::Literal) && same(VqKind::Open, TokenKind::Open) &&
+              same(VqKind::Close, TokenKind::Close));
+static_assert(kVqCallSite == Span::kCallSiteHandle);
+
+bool has_text(TokenKind kind) { return kind == TokenKind::Ident || kind == TokenKind::Literal; }
+
+Token to_token(const VqToken& record) {
+  const auto kind = static_cast<TokenKind>(record.kind);
+  const std::string_view character(&record.character, record.character == 0 ? 0 : 1);
+  return {.text = has_text(kind) ? std::string_view(record.text, record.text_size) : character,
+          .span = {record.span},
+          .kind = kind,
+          .joint = record.joint,
+          .original = has_text(kind)};
+}
+
+VqToken to_record(const Token& token) {
+  return {.text = token.text.data(),
+          .text_size = token.text.size(),
+          .span = token.span.handle,
+          .kind = token.original ? VqKind::Original : static_cast<VqKind>(token.kind),
+          .character = token.text.empty() ? '\0' : token.text.front(),
+          .joint = token.joint,
+          .resolves_at_call_site = token.span.resolves_at_call_site};
+}
+
+VqExpansion expand(const VqToken* records, std::size_t count) {
+  TokenStream input;
+  input.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) input.push(to_token(records[i]));
+
+  VqStorage result;
+  const TokenStream output = derive::vq_derive(input.tokens(), result.texts);
+  result.output.reserve(output.size());
+  for (const Token& token : output.tokens()) result.output.push_back(to_record(token));
+
+  auto* const storage = new VqStorage(std::move(result));
+  return {storage->output.data(), storage->output.size(), nullptr, storage};
+}
+
+}  // namespace
+
+VqExpansion vq_expand(const VqToken* input, std::size_t input_count) noexcept {
+  try {
+    return expand(input, input_count);
+  } catch (const platform::FailureReport& report) {
+    return {nullptr, 0, report.text, nullptr};
+  } catch (const std::bad_alloc&) {
+    return {nullptr, 0, "out of memory", nullptr};
+  }
+}
+
+void vq_release(VqStorage* storage) noexcept { delete storage; }
