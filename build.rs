@@ -5,12 +5,11 @@ use std::{env, fs};
 
 /// The sources in these directories are compiled as one unit for each line, and the units side by
 /// side: most of the time for a small file would go into the standard headers.
-const UNITS: [&[&str]; 5] = [
+const UNITS: [&[&str]; 4] = [
     &["src", "src/lib"],
     &["platform/syntax"],
     &["platform/syntax/grammar"],
-    &["platform/tokens"],
-    &["platform", "bridge"],
+    &["platform/tokens", "platform", "bridge"],
 ];
 
 /// Optimised in every profile: cargo leaves macros unoptimised even in a release build.

@@ -33,20 +33,27 @@ TokenStream quote(const char* pattern, const Arguments&... arguments) {
   return out;
 }
 
-// `a, b, c`
-template <class List>
-TokenStream comma_separated(const List& list) {
-  TokenStream out;
-  for (const auto& element : list) append_quote(out, out.size() == 0 ? "$0" : ", $0", element);
-  return out;
-}
+// Interpolates as `a, b, c`.
+class CommaList {
+ public:
+  template <class Element>
+  void push(const Element& element) {
+    append_quote(tokens_, tokens_.size() == 0 ? "$0" : ", $0", element);
+  }
 
-// `a, b, c,`
-template <class List>
-TokenStream comma_terminated(const List& list) {
-  TokenStream out;
-  for (const auto& element : list) append_quote(out, "$0,", element);
-  return out;
+  TokenRange tokens() const { return tokens_.tokens(); }
+  // `a, b, c,`
+  TokenStream terminated() const { return quote(tokens_.size() == 0 ? "" : "$0,", tokens_); }
+
+ private:
+  TokenStream tokens_;
+};
+
+template <class Elements>
+CommaList comma_separated(const Elements& elements) {
+  CommaList list;
+  for (const auto& element : elements) list.push(element);
+  return list;
 }
 
 }  // namespace platform

@@ -20,14 +20,13 @@ std::optional<Ident> take_ident(Cursor& c) {
 
 }  // namespace
 
-std::optional<std::vector<Ident>> NamedList::parse_idents() const {
-  std::vector<Ident> idents;
+bool NamedList::read_idents(IdentSet& idents) const {
   for (Cursor c(content); !c.at_end(); c = c.next()) {
     const std::optional<Ident> ident = take_ident(c);
-    if (!ident || !(c.at(",") || c.at_end())) return std::nullopt;
-    idents.push_back(*ident);
+    if (!ident || !(c.at(",") || c.at_end())) return false;
+    idents.insert(*ident);
   }
-  return idents;
+  return true;
 }
 
 PathNode AttributeNode::path() const { return {*child(NodeKind::Path)}; }

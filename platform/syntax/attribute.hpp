@@ -2,9 +2,8 @@
 // list-form attribute hold: the `a` of `#[path(a)]`, `#[path[a]]` or `#[path{a}]`.
 #pragma once
 
-#include <vector>
-
 #include "platform/syntax/type_tree.hpp"
+#include "platform/tokens/ident_set.hpp"
 
 namespace platform {
 
@@ -13,8 +12,9 @@ struct NamedList {
   Ident name;
   TokenRange content;
 
-  // The content as `a, b, c`, with or without a last comma. Keywords are no identifiers.
-  std::optional<std::vector<Ident>> parse_idents() const;
+  // Adds the content to `idents` if it is `a, b, c`, with or without a last comma, and tells
+  // whether it was. Keywords are no identifiers.
+  bool read_idents(IdentSet& idents) const;
 };
 
 struct AttributeNode : SyntaxNode {

@@ -1,24 +1,6 @@
 #include "platform/syntax/generics.hpp"
 
 namespace platform {
-namespace {
-
-ParamDecl read_type_param(const SyntaxNode& node) {
-  ParamDecl param(Ident(*node.child(NodeKind::Name)->tokens().first));
-  for (SyntaxNode child = node.next(); child != node.after(); child = child.after()) {
-    switch (child.kind()) {
-      case NodeKind::Attribute: param.attributes.push_back({child}); break;
-      case NodeKind::Colon: param.colon = child.span(); break;
-      case NodeKind::Bound: param.bounds.push({child}); break;
-      case NodeKind::Plus: param.bounds.push_separator(child.span()); break;
-      case NodeKind::Default: param.default_type = child.tokens(); break;
-      default: break;
-    }
-  }
-  return param;
-}
-
-}  // namespace
 
 std::optional<TraitConstraint> TypeBound::as_trait() const {
   const std::optional<SyntaxNode> path = child(NodeKind::Path);
@@ -49,6 +31,28 @@ void SeparatedList::print(TokenStream& out) const {
   }
 }
 
+ParamDecl::ParamDecl(const SyntaxNode& written)
+    : name(*written.child(NodeKind::Name)->tokens().first) {
+  for (SyntaxNode child = written.next(); child != written.after(); child = child.after()) {
+    switch (child.kind()) {
+      case NodeKind::Attribute: attributes.push_back({child}); break;
+      case NodeKind::Colon: colon = child.span(); break;
+      case NodeKind::Bound: bounds.push({child}); break;
+      case NodeKind::Plus: bounds.push_separator(child.span()); break;
+      case NodeKind::Default: default_type = child.tokens(); break;
+      default: break;
+    }
+  }
+}
+
+void ParamDecl::remove_attributes(std::string_view path) {
+  std::vector<AttributeNode> written;
+  written.swap(attributes);
+  for (const AttributeNode& attribute : written) {
+    if (!attribute.path().is_ident(path)) attributes.push_back({attribute});
+  }
+}
+
 TokenStream ParamDecl::tokens() const {
   TokenStream out;
   for (const AttributeNode& attribute : attributes) out.append(attribute.tokens());
@@ -59,10 +63,10 @@ TokenStream ParamDecl::tokens() const {
   return out;
 }
 
-GenericsDecl::GenericsDecl(const SyntaxNode& generics) : span(generics.span()) {
+GenericsDecl::GenericsDecl(const SyntaxNode& generics)
+    : span(generics.span()), type_params(generics) {
   for (SyntaxNode param = generics.next(); param != generics.after(); param = param.after()) {
     if (param.kind() == NodeKind::LifetimeParam) ++lifetime_count;
-    if (param.kind() == NodeKind::TypeParam) type_params.push_back(read_type_param(param));
   }
 }
 

@@ -42,14 +42,19 @@ class SeparatedList {
 
 // #[attribute] T: Bound = Default
 struct ParamDecl {
+  static constexpr NodeKind kKind = NodeKind::TypeParam;
+
   std::vector<AttributeNode> attributes;
   Ident name;
   Span colon;
   SeparatedList bounds;
   TokenRange default_type;  // With its `=`; empty if there is none.
 
+  explicit ParamDecl(const SyntaxNode& written);
   explicit ParamDecl(const Ident& bare_name) : name(bare_name) {}
 
+  // Removes each attribute whose path is just `path`.
+  void remove_attributes(std::string_view path);
   // The colon is left out when there are no bounds.
   TokenStream tokens() const;
 };
@@ -60,7 +65,7 @@ using WhereBound = TokenStream;
 struct GenericsDecl {
   Span span;  // Of the `<`; the call site if there is none.
   std::size_t lifetime_count = 0;
-  std::vector<ParamDecl> type_params;
+  Children<ParamDecl> type_params;
 
   GenericsDecl() = default;
   explicit GenericsDecl(const SyntaxNode& generics);

@@ -4,16 +4,24 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 class TextPool {
  public:
+  TextPool() = default;
+  TextPool(TextPool&& other) noexcept : newest_(other.newest_) { other.newest_ = nullptr; }
+  ~TextPool();
+
   std::string_view concat(std::initializer_list<std::string_view> pieces);
 
  private:
-  std::vector<std::vector<char>> texts_;
+  // The head of one allocation. Its text follows it.
+  struct Entry {
+    Entry* previous;
+  };
+
+  Entry* newest_ = nullptr;
 };
 
 }  // namespace platform

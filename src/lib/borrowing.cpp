@@ -12,7 +12,7 @@ using namespace platform;
 // Clones, copies or converts one field. A conversion that depends on a type parameter may not
 // exist for every argument, so it is asked for in `where_bounds`.
 TokenStream make_field_expr(const FieldBinding& binding, const TypeParamMap& param_map,
-                            std::vector<WhereBound>& where_bounds) {
+                            CommaList& where_bounds) {
   const Ident& binding_ident = binding.name;
   if (has_attr(binding.field.attributes(), "clone")) return quote("$0.clone()", binding_ident);
 
@@ -24,15 +24,15 @@ TokenStream make_field_expr(const FieldBinding& binding, const TypeParamMap& par
   const TokenStream target_ty = replace_lifetime(type, custom_lt("'vq"));
   const TokenStream source_ty = replace_lifetime_and_type(type, custom_lt("'vq_inner"), param_map);
   if (found_type_param) {
-    where_bounds.push_back(quote("$0: vornquil::VornQuil<'vq, $1>", target_ty,
-                                 found_lifetime ? source_ty : target_ty));
+    where_bounds.push(quote("$0: vornquil::VornQuil<'vq, $1>", target_ty,
+                            found_lifetime ? source_ty : target_ty));
   }
   return quote("<$0 as vornquil::VornQuil<'vq, $1>>::vorn_quil($2)", target_ty, source_ty,
                binding_ident);
 }
 
 TokenStream construct_variant(const VariantShape& variant, const TypeParamMap& param_map,
-                              std::vector<WhereBound>& where_bounds) {
+                              CommaList& where_bounds) {
   return variant.construct([&](const FieldBinding& binding) {
     return make_field_expr(binding, param_map, where_bounds);
   });
@@ -44,7 +44,7 @@ TokenStream make_borrowing_impl(std::vector<ParamDecl>& impl_params,
                                 const std::vector<Ident>& param_names, std::size_t lifetime_count,
                                 const Ident& type_name, const VariantBindings& bindings,
                                 const TypeParamMap& param_map) {
-  std::vector<WhereBound> where_bounds;
+  CommaList where_bounds;
   const TokenStream match_body = bindings.match_arms([&](const VariantShape& variant) {
     return construct_variant(variant, param_map, where_bounds);
   });
@@ -52,12 +52,12 @@ TokenStream make_borrowing_impl(std::vector<ParamDecl>& impl_params,
   const TokenStream target_lt_arg = quote(lifetime_count == 0 ? "" : "'vq,");
   const TokenStream source_lt_arg = quote(lifetime_count == 0 ? "" : "'vq_inner,");
 
-  std::vector<Ident> source_args;
+  CommaList source_args;
   for (const Ident& name : param_names) {
     const std::optional<Ident> mirror = param_map.mirror_of(name);
-    source_args.push_back(mirror.value_or(name));
+    source_args.push(mirror.value_or(name));
     if (!mirror) continue;
-    where_bounds.push_back(quote("$0: vornquil::VornQuil<'vq_inner, $1>", *mirror, name));
+    where_bounds.push(quote("$0: vornquil::VornQuil<'vq_inner, $1>", *mirror, name));
     impl_params.push_back(ParamDecl(*mirror));
   }
 
@@ -65,9 +65,8 @@ TokenStream make_borrowing_impl(std::vector<ParamDecl>& impl_params,
       impl<'vq, 'vq_inner, $0> vornquil::VornQuil<'vq, $1<$2 $3>> for $1<$4 $5> where $6 {
           fn vorn_quil(this: &'vq $1<$2 $3>) -> Self { match *this { $7 } }
       })",
-               comma_separated(impl_params), type_name, source_lt_arg, comma_separated(source_args),
-               target_lt_arg, comma_separated(param_names), comma_terminated(where_bounds),
-               match_body);
+               comma_separated(impl_params), type_name, source_lt_arg, source_args, target_lt_arg,
+               comma_separated(param_names), where_bounds.terminated(), match_body);
 }
 
 }  // namespace derive

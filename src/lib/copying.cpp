@@ -34,15 +34,15 @@ TokenStream make_copying_impl(const std::vector<ParamDecl>& impl_params,
   const TokenStream copy_expr = quote(clones ? "this.clone()" : "*this");
   const TokenStream copy_trait = quote(clones ? "Clone" : "Copy");
 
-  std::vector<WhereBound> copy_bounds;
-  for (const Ident& name : param_names) copy_bounds.push_back(make_copy_bound(name, copy_trait));
+  CommaList copy_bounds;
+  for (const Ident& name : param_names) copy_bounds.push(make_copy_bound(name, copy_trait));
 
   return quote(R"(
       impl<'vq, $0> vornquil::VornQuil<'vq, $1<$2>> for $1<$2> where $3 {
           fn vorn_quil(this: &'vq Self) -> Self { $4 }
       })",
-               comma_separated(impl_params), type_name, comma_separated(param_names),
-               comma_separated(copy_bounds), copy_expr);
+               comma_separated(impl_params), type_name, comma_separated(param_names), copy_bounds,
+               copy_expr);
 }
 
 }  // namespace derive

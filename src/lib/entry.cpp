@@ -27,9 +27,9 @@ TokenStream vq_derive_impl(const TypeDefinition& input, TextPool& texts) {
   const GenericsDecl generics = input.generics();
   std::vector<ParamDecl> impl_params;
   std::vector<Ident> param_names;
-  for (const ParamDecl& param : generics.type_params) {
-    impl_params.push_back(without_default(param));
+  for (ParamDecl param : generics.type_params) {
     param_names.push_back(param_ident(param));
+    impl_params.push_back(without_default(std::move(param)));
   }
   const std::size_t lifetime_count = generics.lifetime_count;
   const Ident type_name = input.name();
@@ -41,7 +41,8 @@ TokenStream vq_derive_impl(const TypeDefinition& input, TextPool& texts) {
   TypeParamMap param_map;
   for (ParamDecl& param : impl_params) {
     param_map.insert(make_param_map_entry(param, may_borrow.names, texts));
-    remove_helper_attributes(param);
+    // The compiler knows the helper attribute only inside the definition, not in the impl.
+    param.remove_attributes("vornquil");
   }
   const bool any_may_borrow = param_map.any_has_mirror();
 

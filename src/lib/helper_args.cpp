@@ -14,17 +14,9 @@ MayBorrowLists get_may_borrow_attr(Children<AttributeNode> attributes) {
   for (const AttributeNode& attribute : attributes) {
     const std::optional<NamedList> list = attribute.argument_as_list();
     if (!list || list->name.text() != "may_borrow") continue;
-    const std::optional<std::vector<Ident>> names = list->parse_idents();
-    if (!names) return {{}, attribute.span()};
-    for (const Ident& name : *names) lists.names.insert(name);
+    if (!list->read_idents(lists.names)) return {{}, attribute.span()};
   }
   return lists;
-}
-
-void remove_helper_attributes(ParamDecl& param) {
-  std::erase_if(param.attributes, [](const AttributeNode& attribute) {
-    return attribute.path().is_ident("vornquil");
-  });
 }
 
 }  // namespace derive

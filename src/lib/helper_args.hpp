@@ -3,7 +3,7 @@
 // whatever that attribute is called. Any other argument is somebody else's, and is passed over.
 #pragma once
 
-#include "platform/syntax/generics.hpp"
+#include "platform/syntax/attribute.hpp"
 #include "platform/tokens/ident_set.hpp"
 
 namespace derive {
@@ -27,8 +27,5 @@ struct MayBorrowLists {
 };
 
 MayBorrowLists get_may_borrow_attr(platform::Children<platform::AttributeNode> attributes);
-
-// The compiler knows `#[vornquil]` only inside the definition, and would refuse it in the impl.
-void remove_helper_attributes(platform::ParamDecl& param);
 
 }  // namespace derive

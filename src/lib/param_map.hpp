@@ -4,6 +4,7 @@
 // stands in the source type where `T` stands in the target type.
 #pragma once
 
+#include "platform/syntax/generics.hpp"
 #include "platform/tokens/text_pool.hpp"
 #include "src/lib/helper_args.hpp"
 
