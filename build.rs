@@ -23,10 +23,11 @@ fn main() {
     let mut archiver = Command::new("ar");
     archiver.args(["crs", &library]);
 
+    let mut watched = String::new();
     let mut compilations = Vec::new();
     for (index, directories) in UNITS.iter().enumerate() {
         let (source, object) = (format!("{out_dir}/{index}.cpp"), format!("{out_dir}/{index}.o"));
-        fs::write(&source, unit_source(directories)).expect("OUT_DIR is writable");
+        fs::write(&source, unit_source(directories, &mut watched)).expect("OUT_DIR is writable");
         compilations.push(start_compiler(&compiler, &source, &object));
         archiver.arg(object);
     }
@@ -44,6 +45,8 @@ fn main() {
         fail("`ar` did not run: install binutils.");
     }
 
+    // Only now: on failure cargo shows all that was printed, which would bury the reason.
+    print!("{watched}");
     println!("cargo:rustc-link-search=native={out_dir}");
     println!("cargo:rustc-link-lib=static=vornquil_cpp");
     let libcxx = cfg!(any(target_vendor = "apple", target_os = "freebsd"));
@@ -67,8 +70,8 @@ fn chosen_compiler() -> String {
     fail("No C++ compiler was found: install g++ or clang++, or set CXX to one.");
 }
 
-/// Includes each source of the directories, and has cargo watch them and their headers.
-fn unit_source(directories: &[&str]) -> String {
+/// Includes each source of the directories, and adds them and their headers to `watched`.
+fn unit_source(directories: &[&str], watched: &mut String) -> String {
     let mut includes = Vec::new();
     for directory in directories {
         for entry in fs::read_dir(directory).expect("the package holds its C++") {
@@ -79,7 +82,7 @@ fn unit_source(directories: &[&str]) -> String {
             } else if !path.ends_with(".hpp") && !path.ends_with(".h") {
                 continue;
             }
-            println!("cargo:rerun-if-changed={path}");
+            watched.push_str(&format!("cargo:rerun-if-changed={path}\n"));
         }
     }
     includes.sort();

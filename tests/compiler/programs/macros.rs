@@ -36,7 +36,7 @@ declare! {
         #[vornquil(clone)]
         cloned: String,
         converted: Option<T>,
-        lengths: size_of::<u8>() + 1, { size_of::<u8>() }, 0,
+        lengths: size_of::<u8>() + 1, { let one = 1; one }, 0,
         path: std::borrow::Cow<'x, [u8]>,
     }
 }
