@@ -3,7 +3,9 @@
 use crate::ffi::{Kind, Token};
 use proc_macro::{Delimiter, Spacing, TokenStream, TokenTree};
 
-#[derive(Default)]
+/// Enough for most definitions, and growing a vector is slow in unoptimised code.
+const TYPICAL_TOKEN_COUNT: usize = 256;
+
 pub struct Input {
     pub records: Vec<Token>,
     /// The compiler's own tokens. A span handle is an index into them.
@@ -15,7 +17,11 @@ pub struct Input {
 impl Input {
     /// Keeps its own stack of open groups, so that no depth of nesting overflows the thread's.
     pub fn flatten(stream: TokenStream) -> Self {
-        let mut input = Self::default();
+        let mut input = Self {
+            records: Vec::with_capacity(TYPICAL_TOKEN_COUNT),
+            originals: Vec::with_capacity(TYPICAL_TOKEN_COUNT),
+            texts: Vec::with_capacity(TYPICAL_TOKEN_COUNT),
+        };
         let mut trees = stream.into_iter();
         let mut enclosing = Vec::new();
         loop {
@@ -33,7 +39,7 @@ impl Input {
                     let text = ident.to_string();
                     let token = Token {
                         text: text.as_ptr(),
-                        text_size: text.len(),
+                        text_size: text.len() as u32,
                         ..record(Kind::Ident, 0, span)
                     };
                     input.texts.push(text);
@@ -60,6 +66,7 @@ fn record(kind: Kind, character: u8, span: u32) -> Token {
     Token {
         text: std::ptr::null(),
         text_size: 0,
+        extent: 0,
         span,
         kind,
         character,

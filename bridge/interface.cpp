@@ -26,19 +26,20 @@ static_assert(kVqCallSite == Span::kCallSiteHandle);
 
 bool has_text(TokenKind kind) { return kind == TokenKind::Ident || kind == TokenKind::Literal; }
 
-Token to_token(const VqToken& record) {
+void push_record(TokenStream& stream, const VqToken& record) {
   const auto kind = static_cast<TokenKind>(record.kind);
-  const std::string_view character(&record.character, record.character == 0 ? 0 : 1);
-  return {.text = has_text(kind) ? std::string_view(record.text, record.text_size) : character,
-          .span = {record.span},
-          .kind = kind,
-          .joint = record.joint,
-          .original = has_text(kind)};
+  const std::string_view text =
+      has_text(kind) ? std::string_view(record.text, record.text_size)
+                     : std::string_view(&record.character, record.character == 0 ? 0 : 1);
+  Token& token = stream.push(kind, text, {record.span});
+  token.joint = record.joint;
+  token.original = has_text(kind);
 }
 
 VqToken to_record(const Token& token) {
   return {.text = token.text.data(),
-          .text_size = token.text.size(),
+          .text_size = static_cast<std::uint32_t>(token.text.size()),
+          .extent = token.extent,
           .span = token.span.handle,
           .kind = token.original ? VqKind::Original : static_cast<VqKind>(token.kind),
           .character = token.text.empty() ? '\0' : token.text.front(),
@@ -48,13 +49,14 @@ VqToken to_record(const Token& token) {
 
 VqExpansion expand(const VqToken* records, std::size_t count) {
   TokenStream input;
-  input.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) input.push(to_token(records[i]));
+  input.make_room(count);
+  for (std::size_t i = 0; i < count; ++i) push_record(input, records[i]);
 
   VqStorage result;
   const TokenStream output = derive::vq_derive(input.tokens(), result.texts);
-  result.output.reserve(output.size());
-  for (const Token& token : output.tokens()) result.output.push_back(to_record(token));
+  result.output = std::vector<VqToken>(output.size());
+  VqToken* record = result.output.data();
+  for (const Token& token : output.tokens()) *record++ = to_record(token);
 
   auto* const storage = new VqStorage(std::move(result));
   return {storage->output.data(), storage->output.size(), nullptr, storage};

@@ -21,7 +21,9 @@ constexpr std::uint32_t kVqCallSite = UINT32_MAX;
 struct VqToken {
   // UTF-8, not terminated. Of an identifier, as displayed. The input's literals have none.
   const char* text;
-  std::size_t text_size;
+  std::uint32_t text_size;
+  // Output only. Open: the distance to its Close. Otherwise 0.
+  std::uint32_t extent;
   // The caller's handle for a token of the input, or kVqCallSite.
   std::uint32_t span;
   VqKind kind;
@@ -31,7 +33,7 @@ struct VqToken {
   // Output only: the token is located at `span`, but resolves at the call site.
   bool resolves_at_call_site;
 };
-static_assert(sizeof(VqToken) == 2 * sizeof(void*) + 8, "ffi.rs has this layout");
+static_assert(sizeof(VqToken) == sizeof(void*) + 16, "ffi.rs has this layout");
 
 struct VqStorage;
 

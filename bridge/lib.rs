@@ -8,7 +8,7 @@ mod input;
 mod output;
 
 use proc_macro::TokenStream;
-use std::{ffi::CStr, slice};
+use std::ffi::CStr;
 
 #[doc = include_str!("derive.md")]
 #[proc_macro_derive(VornQuil, attributes(vornquil))]
@@ -19,13 +19,7 @@ pub fn vq_derive(input: TokenStream) -> TokenStream {
 
 fn expand(input: TokenStream) -> Result<TokenStream, &'static CStr> {
     let input = input::Input::flatten(input);
-    // SAFETY: the records are balanced, and `input` outlives the expansion that points into it.
-    unsafe {
-        let expansion = ffi::vq_expand(input.records.as_ptr(), input.records.len());
-        if !expansion.failure.is_null() {
-            return Err(CStr::from_ptr(expansion.failure));
-        }
-        let records = slice::from_raw_parts(expansion.tokens, expansion.token_count);
-        Ok(output::build(records, &input.originals))
-    }
+    // SAFETY: `flatten` closes every group, and `input` owns the texts of its records.
+    let expansion = unsafe { ffi::Expansion::of(&input.records) }?;
+    Ok(output::build(&expansion, &input.originals))
 }

@@ -14,13 +14,13 @@ bool is_word_character(char c) {
 std::size_t append_word(TokenStream& out, std::string_view rest) {
   std::size_t length = 1;
   while (length < rest.size() && is_word_character(rest[length])) ++length;
-  out.push({{rest.data(), length}, Span::call_site(), TokenKind::Ident});
+  out.push(TokenKind::Ident, {rest.data(), length}, Span::call_site());
   return length;
 }
 
 std::size_t append_character(TokenStream& out, std::string_view rest, TokenKind kind,
                              bool joint = false) {
-  out.push({{rest.data(), 1}, Span::call_site(), kind, joint});
+  out.push(kind, {rest.data(), 1}, Span::call_site()).joint = joint;
   return 1;
 }
 
@@ -55,6 +55,10 @@ std::size_t append_next(TokenStream& out, std::string_view rest, const TokenRang
 void append_pattern(TokenStream& out, const char* pattern,
                     std::initializer_list<TokenRange> arguments) {
   std::string_view rest = pattern;
+  std::size_t estimate = rest.size();
+  for (const TokenRange argument : arguments) estimate += argument.size();
+  out.make_room(estimate);
+
   while (!rest.empty()) rest.remove_prefix(append_next(out, rest, arguments.begin()));
 }
 

@@ -46,7 +46,7 @@ GenericsDecl TypeDefinition::generics() const {
 }
 
 ParsedDefinition::ParsedDefinition(TokenRange input, TextPool& texts) {
-  tree_.tokens.reserve(input.size());
+  tree_.tokens.make_room(input.size());
   Parser parser(input, tree_);
   grammar::type_definition(parser);
 

@@ -27,7 +27,7 @@ TypeBound SeparatedList::pop() {
 void SeparatedList::print(TokenStream& out) const {
   for (const Entry& entry : entries_) {
     out.append(entry.bound.tokens());
-    if (entry.has_separator) out.push({"+", entry.separator, TokenKind::Punct});
+    if (entry.has_separator) out.push(TokenKind::Punct, "+", entry.separator);
   }
 }
 
@@ -57,7 +57,7 @@ TokenStream ParamDecl::tokens() const {
   TokenStream out;
   for (const AttributeNode& attribute : attributes) out.append(attribute.tokens());
   out.append(name.tokens());
-  if (!bounds.empty()) out.push({":", colon, TokenKind::Punct});
+  if (!bounds.empty()) out.push(TokenKind::Punct, ":", colon);
   bounds.print(out);
   out.append(default_type);
   return out;

@@ -34,11 +34,7 @@ void Parser::fail(SyntaxError::Kind kind, const char* expected) {
 
 // Whatever touched these tokens in the input, they come out joined to each other and nothing else.
 void Parser::take_joined(TokenRange tokens) {
-  for (const Token& token : tokens) {
-    Token copy = token;
-    copy.joint = &token + 1 != tokens.last;
-    tree_.tokens.push(copy);
-  }
+  for (const Token& token : tokens) tree_.tokens.push(token).joint = &token + 1 != tokens.last;
   move_to(after(tokens));
 }
 

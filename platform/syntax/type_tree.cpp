@@ -20,7 +20,7 @@ void SyntaxVisitor::walk(const TypeTree& type) {
 
 TokenStream SyntaxFolder::fold(const TypeTree& type) {
   TokenStream out;
-  out.reserve(type.tokens().size());
+  out.make_room(type.tokens().size());
   const Token* uncopied = type.tokens().first;
   const auto copy_up_to = [&](const Token* end) {
     while (uncopied != end) out.push(*uncopied++);

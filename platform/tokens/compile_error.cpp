@@ -5,14 +5,14 @@ namespace platform {
 TokenStream CompileError::render() const {
   TokenStream tokens;
   for (const char* segment : {"core", "compile_error"}) {
-    tokens.push({.text = ":", .span = span, .kind = TokenKind::Punct, .joint = true});
-    tokens.push({":", span, TokenKind::Punct});
-    tokens.push({segment, span, TokenKind::Ident});
+    tokens.push(TokenKind::Punct, ":", span).joint = true;
+    tokens.push(TokenKind::Punct, ":", span);
+    tokens.push(TokenKind::Ident, segment, span);
   }
-  tokens.push({"!", span, TokenKind::Punct});
-  tokens.push({"{", span, TokenKind::Open});
-  tokens.push({message, span, TokenKind::Literal});
-  tokens.push({"}", span, TokenKind::Close});
+  tokens.push(TokenKind::Punct, "!", span);
+  tokens.push(TokenKind::Open, "{", span);
+  tokens.push(TokenKind::Literal, message, span);
+  tokens.push(TokenKind::Close, "}", span);
   return tokens;
 }
 

@@ -3,24 +3,30 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kKeywordsOfEveryEdition[] = {
-    "_",      "abstract", "as",      "become",   "box",     "break", "const", "continue",
-    "crate",  "do",       "else",    "enum",     "extern",  "false", "final", "fn",
-    "for",    "if",       "impl",    "in",       "let",     "loop",  "macro", "match",
-    "mod",    "move",     "mut",     "override", "priv",    "pub",   "ref",   "return",
-    "Self",   "self",     "static",  "struct",   "super",   "trait", "true",  "type",
-    "typeof", "unsafe",   "unsized", "use",      "virtual", "where", "while", "yield"};
+// Those of every edition.
+constexpr std::string_view kLowerCaseKeywords[] = {
+    "abstract", "as",     "become",   "box",    "break", "const", "continue", "crate",
+    "do",       "else",   "enum",     "extern", "false", "final", "fn",       "for",
+    "if",       "impl",   "in",       "let",    "loop",  "macro", "match",    "mod",
+    "move",     "mut",    "override", "priv",   "pub",   "ref",   "return",   "self",
+    "static",   "struct", "super",    "trait",  "true",  "type",  "typeof",   "unsafe",
+    "unsized",  "use",    "virtual",  "where",  "while", "yield"};
 
 // An operator comes before those that are a prefix of it.
 constexpr std::string_view kCompoundOperators[] = {
     "::", ">>=", ">>", "=>", "->", "<<=", "<<", "...", "..=", "..", "==", "!=",
     "<=", ">=",  "&&", "||", "+=", "-=",  "*=", "/=",  "%=",  "^=", "&=", "|="};
 
+bool continues_an_operator(char c) {
+  return c == ':' || c == '>' || c == '=' || c == '<' || c == '.' || c == '&' || c == '|';
+}
+
 }  // namespace
 
 bool is_keyword(std::string_view word) {
-  for (const std::string_view keyword : kKeywordsOfEveryEdition) {
-    if (word == keyword) return true;
+  if (word.front() < 'a') return word == "_" || word == "Self";
+  for (const std::string_view keyword : kLowerCaseKeywords) {
+    if (keyword.size() == word.size() && keyword[0] == word[0] && keyword == word) return true;
   }
   return is_keyword_since_2018(word);
 }
@@ -30,8 +36,9 @@ bool is_keyword_since_2018(std::string_view word) {
 }
 
 std::string_view leading_compound_operator(std::string_view text) {
+  if (text.size() < 2 || !continues_an_operator(text[1])) return {};
   for (const std::string_view candidate : kCompoundOperators) {
-    if (text.starts_with(candidate)) return candidate;
+    if (candidate[0] == text[0] && text.starts_with(candidate)) return candidate;
   }
   return {};
 }

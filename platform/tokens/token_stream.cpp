@@ -2,17 +2,29 @@
 
 namespace platform {
 
-void TokenStream::push(Token token) {
-  const auto index = static_cast<std::uint32_t>(tokens_.size());
-  if (token.kind == TokenKind::Open) {
-    token.extent = innermost_open_;
+Token& TokenStream::push(const Token& token) {
+  return track_groups(tokens_.emplace_back() = token);
+}
+
+Token& TokenStream::push(TokenKind kind, std::string_view text, Span span) {
+  Token& token = tokens_.emplace_back();
+  token.kind = kind;
+  token.text = text;
+  token.span = span;
+  return track_groups(token);
+}
+
+Token& TokenStream::track_groups(Token& last) {
+  const auto index = static_cast<std::uint32_t>(size() - 1);
+  if (last.kind == TokenKind::Open) {
+    last.extent = innermost_open_;
     innermost_open_ = index;
-  } else if (token.kind == TokenKind::Close) {
+  } else if (last.kind == TokenKind::Close) {
     const std::uint32_t open = innermost_open_;
     innermost_open_ = tokens_[open].extent;
     tokens_[open].extent = index - open;
   }
-  tokens_.push_back(token);
+  return last;
 }
 
 void TokenStream::append(TokenRange trees) {
@@ -23,6 +35,8 @@ void TokenStream::truncate(std::size_t size) {
   while (tokens_.size() > size) tokens_.pop_back();
 }
 
-void TokenStream::reserve(std::size_t size) { tokens_.reserve(size); }
+void TokenStream::make_room(std::size_t count) {
+  if (size() + count > tokens_.capacity()) tokens_.reserve(2 * size() + count);
+}
 
 }  // namespace platform

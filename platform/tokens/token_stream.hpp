@@ -9,18 +9,22 @@ namespace platform {
 
 class TokenStream {
  public:
-  // A Close token ends the innermost open group, and there must be one.
-  void push(Token token);
+  // Each returns the new token. A Close ends the innermost open group, and there must be one.
+  Token& push(const Token& token);
+  Token& push(TokenKind kind, std::string_view text, Span span);
   // `trees` must hold whole groups only.
   void append(TokenRange trees);
   // Goes back to an earlier size. Groups opened since then must have been closed.
   void truncate(std::size_t size);
-  void reserve(std::size_t size);
+  // Saves growing step by step when about `count` more tokens are to come.
+  void make_room(std::size_t count);
 
   std::size_t size() const { return tokens_.size(); }
   TokenRange tokens() const { return {tokens_.data(), tokens_.data() + tokens_.size()}; }
 
  private:
+  Token& track_groups(Token& last);
+
   std::vector<Token> tokens_;
   // The top of a stack of indices that runs through the `extent` of the groups still open.
   std::uint32_t innermost_open_ = 0;

@@ -42,15 +42,18 @@ void check_output(std::span<const VqToken> output, std::string_view source) {
   const std::string_view first(output.front().text, output.front().text_size);
   require(first == "impl" || first == ":", "the output is an impl or a compile error");
 
-  std::string closers;
+  std::vector<const VqToken*> open;
   for (const VqToken& token : output) {
     check_token(token, source);
-    if (token.kind == VqKind::Open) closers.push_back(closer_of(token.character));
+    require(token.kind == VqKind::Open || token.extent == 0, "only an Open has an extent");
+    if (token.kind == VqKind::Open) open.push_back(&token);
     if (token.kind != VqKind::Close) continue;
-    require(!closers.empty() && closers.back() == token.character, "delimiters match");
-    closers.pop_back();
+    require(!open.empty() && closer_of(open.back()->character) == token.character,
+            "delimiters match");
+    require(open.back() + open.back()->extent == &token, "an extent leads to its Close");
+    open.pop_back();
   }
-  require(closers.empty(), "every group is closed");
+  require(open.empty(), "every group is closed");
 }
 
 void check_expansion(std::string_view source) {

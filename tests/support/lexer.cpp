@@ -85,7 +85,7 @@ class Lexer {
 
   VqToken& add(VqKind kind, char character) {
     const auto span = static_cast<std::uint32_t>(offset_);
-    return tokens_.emplace_back(VqToken{nullptr, 0, span, kind, character, false, false});
+    return tokens_.emplace_back(VqToken{nullptr, 0, 0, span, kind, character, false, false});
   }
 
   // The derive must do without the text of a literal, which the bridge does not send.
@@ -93,7 +93,7 @@ class Lexer {
     VqToken& token = add(kind, '\0');
     if (kind == VqKind::Ident) {
       token.text = source_.data() + offset_;
-      token.text_size = size;
+      token.text_size = static_cast<std::uint32_t>(size);
     }
     return size;
   }
