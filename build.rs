@@ -13,7 +13,8 @@ const UNITS: [&[&str]; 4] = [
 ];
 
 /// Optimised in every profile: cargo leaves macros unoptimised even in a release build.
-const FLAGS: [&str; 6] = ["-std=c++20", "-O1", "-fPIC", "-fvisibility=hidden", "-pipe", "-I."];
+const FLAGS: [&str; 7] =
+    ["-std=c++20", "-O1", "-DNDEBUG", "-fPIC", "-fvisibility=hidden", "-pipe", "-I."];
 
 fn main() {
     let out_dir = env::var("OUT_DIR").expect("cargo sets OUT_DIR");

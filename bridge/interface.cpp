@@ -7,7 +7,7 @@
 
 struct VqStorage {
   platform::TextPool texts;
-  std::vector<VqToken> output;
+  platform::List<VqToken> output;
 };
 
 namespace {
@@ -36,15 +36,12 @@ void push_record(TokenStream& stream, const VqToken& record) {
   token.original = has_text(kind);
 }
 
-VqToken to_record(const Token& token) {
-  return {.text = token.text.data(),
-          .text_size = static_cast<std::uint32_t>(token.text.size()),
-          .extent = token.extent,
-          .span = token.span.handle,
-          .kind = token.original ? VqKind::Original : static_cast<VqKind>(token.kind),
-          .character = token.text.empty() ? '\0' : token.text.front(),
-          .joint = token.joint,
-          .resolves_at_call_site = token.span.resolves_at_call_site};
+void push_token(platform::List<VqToken>& records, const Token& token) {
+  records.push(token.text.data(), static_cast<std::uint32_t>(token.text.size()), token.extent,
+               token.span.handle,
+               token.original ? VqKind::Original : static_cast<VqKind>(token.kind),
+               token.text.empty() ? '\0' : token.text.front(), token.joint,
+               token.span.resolves_at_call_site);
 }
 
 VqExpansion expand(const VqToken* records, std::size_t count) {
@@ -54,12 +51,11 @@ VqExpansion expand(const VqToken* records, std::size_t count) {
 
   VqStorage result;
   const TokenStream output = derive::vq_derive(input.tokens(), result.texts);
-  result.output = std::vector<VqToken>(output.size());
-  VqToken* record = result.output.data();
-  for (const Token& token : output.tokens()) *record++ = to_record(token);
+  result.output.make_room(output.size());
+  for (const Token& token : output.tokens()) push_token(result.output, token);
 
   auto* const storage = new VqStorage(std::move(result));
-  return {storage->output.data(), storage->output.size(), nullptr, storage};
+  return {storage->output.begin(), storage->output.size(), nullptr, storage};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ VariantShape::VariantShape(const std::optional<Ident>& prefix, const VariantDecl
                            TextPool& texts)
     : prefix_(prefix), variant_(variant) {
   for (const FieldDecl& field : variant.fields()) {
-    bindings_.push_back({field, binding_name(bindings_.size(), texts)});
+    bindings_.push(field, binding_name(bindings_.size(), texts));
   }
 }
 
@@ -57,11 +57,11 @@ VariantBindings::VariantBindings(const TypeDefinition& definition, TextPool& tex
         "unexpected unsupported untagged union"};
   }
   if (definition.kind() == NodeKind::Struct) {
-    variants_.push_back({std::nullopt, VariantDecl{definition}, texts});
+    variants_.push(std::nullopt, VariantDecl{definition}, texts);
   }
   const Ident type_name = definition.name();
   for (const VariantDecl& variant : definition.variants()) {
-    variants_.push_back({type_name, variant, texts});
+    variants_.push(type_name, variant, texts);
   }
 }
 

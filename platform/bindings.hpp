@@ -2,9 +2,8 @@
 // take a value apart and build it again without caring which of the two it is.
 #pragma once
 
-#include <vector>
-
 #include "platform/syntax/definition.hpp"
+#include "platform/tokens/list.hpp"
 
 namespace platform {
 
@@ -19,7 +18,7 @@ class VariantShape {
  public:
   VariantShape(const std::optional<Ident>& prefix, const VariantDecl& variant, TextPool& texts);
 
-  const std::vector<FieldBinding>& variant_bindings() const { return bindings_; }
+  const List<FieldBinding>& variant_bindings() const { return bindings_; }
 
   // `Enum::Variant { a: x, b: y, }`, where `produce(binding)` gives `x` and `y`, in that order.
   template <class Producer>
@@ -39,7 +38,7 @@ class VariantShape {
 
   std::optional<Ident> prefix_;  // The enum's name.
   VariantDecl variant_;
-  std::vector<FieldBinding> bindings_;
+  List<FieldBinding> bindings_;
 };
 
 class VariantBindings {
@@ -48,7 +47,7 @@ class VariantBindings {
   VariantBindings(const TypeDefinition& definition, TextPool& texts);
 
   // In declaration order. A struct is its own only variant.
-  const std::vector<VariantShape>& variants() const { return variants_; }
+  const List<VariantShape>& variants() const { return variants_; }
 
   // An arm for each variant, in order, around the body that `produce(variant)` gives.
   template <class Producer>
@@ -59,7 +58,7 @@ class VariantBindings {
   }
 
  private:
-  std::vector<VariantShape> variants_;
+  List<VariantShape> variants_;
 };
 
 }  // namespace platform

@@ -47,6 +47,7 @@ GenericsDecl TypeDefinition::generics() const {
 
 ParsedDefinition::ParsedDefinition(TokenRange input, TextPool& texts) {
   tree_.tokens.make_room(input.size());
+  tree_.nodes.make_room(input.size());
   Parser parser(input, tree_);
   grammar::type_definition(parser);
 
@@ -56,7 +57,7 @@ ParsedDefinition::ParsedDefinition(TokenRange input, TextPool& texts) {
 }
 
 TypeDefinition ParsedDefinition::definition() const {
-  return {{tree_.tokens.tokens().first, tree_.nodes.data()}};
+  return {{tree_.tokens.tokens().first, tree_.nodes.begin()}};
 }
 
 }  // namespace platform

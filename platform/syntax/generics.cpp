@@ -10,7 +10,7 @@ std::optional<TraitConstraint> TypeBound::as_trait() const {
 
 void SeparatedList::push(const TypeBound& bound) {
   if (!empty() && !entries_.back().has_separator) push_separator(Span::call_site());
-  entries_.push_back({bound, false, {}});
+  entries_.push(bound, false, Span{});
 }
 
 void SeparatedList::push_separator(Span span) {
@@ -20,7 +20,7 @@ void SeparatedList::push_separator(Span span) {
 
 TypeBound SeparatedList::pop() {
   const TypeBound last = entries_.back().bound;
-  entries_.pop_back();
+  entries_.truncate(entries_.size() - 1);
   return last;
 }
 
@@ -35,7 +35,7 @@ ParamDecl::ParamDecl(const SyntaxNode& written)
     : name(*written.child(NodeKind::Name)->tokens().first) {
   for (SyntaxNode child = written.next(); child != written.after(); child = child.after()) {
     switch (child.kind()) {
-      case NodeKind::Attribute: attributes.push_back({child}); break;
+      case NodeKind::Attribute: attributes.push(child); break;
       case NodeKind::Colon: colon = child.span(); break;
       case NodeKind::Bound: bounds.push({child}); break;
       case NodeKind::Plus: bounds.push_separator(child.span()); break;
@@ -46,10 +46,8 @@ ParamDecl::ParamDecl(const SyntaxNode& written)
 }
 
 void ParamDecl::remove_attributes(std::string_view path) {
-  std::vector<AttributeNode> written;
-  written.swap(attributes);
-  for (const AttributeNode& attribute : written) {
-    if (!attribute.path().is_ident(path)) attributes.push_back({attribute});
+  for (const AttributeNode& attribute : std::exchange(attributes, {})) {
+    if (!attribute.path().is_ident(path)) attributes.push(attribute);
   }
 }
 

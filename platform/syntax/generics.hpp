@@ -1,9 +1,8 @@
 // The generic parameters of a definition. A type parameter is a value that can be edited.
 #pragma once
 
-#include <vector>
-
 #include "platform/syntax/attribute.hpp"
+#include "platform/tokens/list.hpp"
 
 namespace platform {
 
@@ -37,14 +36,14 @@ class SeparatedList {
     Span separator;
   };
 
-  std::vector<Entry> entries_;
+  List<Entry> entries_;
 };
 
 // #[attribute] T: Bound = Default
 struct ParamDecl {
   static constexpr NodeKind kKind = NodeKind::TypeParam;
 
-  std::vector<AttributeNode> attributes;
+  List<AttributeNode> attributes;
   Ident name;
   Span colon;
   SeparatedList bounds;

@@ -10,7 +10,7 @@ class Parser::Checkpoint {
   void restore(Parser& parser) const {
     parser.move_to(position_);
     parser.tree_.tokens.truncate(tokens_);
-    while (parser.tree_.nodes.size() > nodes_) parser.tree_.nodes.pop_back();
+    parser.tree_.nodes.truncate(nodes_);
     parser.error_ = {};
   }
 
@@ -125,7 +125,7 @@ void Parser::recover(const Checkpoint& start, const char* terminator) {
 
 Parser::Marker Parser::start() {
   const Marker marker = mark();
-  tree_.nodes.push_back({.first_token = static_cast<std::uint32_t>(tree_.tokens.size())});
+  tree_.nodes.push().first_token = static_cast<std::uint32_t>(tree_.tokens.size());
   return marker;
 }
 

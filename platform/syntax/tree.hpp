@@ -4,8 +4,7 @@
 // descendants follow it directly, and nothing that walks, copies or releases a tree recurses.
 #pragma once
 
-#include <vector>
-
+#include "platform/tokens/list.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace platform {
@@ -46,7 +45,7 @@ struct Node {
 
 struct SyntaxTree {
   TokenStream tokens;
-  std::vector<Node> nodes;
+  List<Node> nodes;
 };
 
 }  // namespace platform

@@ -26,8 +26,8 @@ std::size_t IdentSet::slot_for(std::string_view text) const {
 }
 
 void IdentSet::grow() {
-  std::vector<Slot> old(4 * (size_ + 1));
-  old.swap(slots_);
+  const List<Slot> old = std::exchange(slots_, {});
+  while (slots_.size() < 4 * (size_ + 1)) slots_.push();
   for (const Slot& slot : old) {
     if (!slot.text.empty()) slots_[slot_for(slot.text)] = slot;
   }

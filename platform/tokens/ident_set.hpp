@@ -1,12 +1,12 @@
 // A hash set of identifiers that numbers them 0, 1, 2, ... as they are first inserted, so that a
-// vector beside it makes a map. The standard hash containers take longer to compile than all of
+// list beside it makes a map. The standard hash containers take longer to compile than all of
 // this directory, and users compile it on their first build.
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/tokens/ident.hpp"
+#include "platform/tokens/list.hpp"
 
 namespace platform {
 
@@ -25,7 +25,7 @@ class IdentSet {
   std::size_t slot_for(std::string_view text) const;
   void grow();
 
-  std::vector<Slot> slots_;  // At most half full.
+  List<Slot> slots_;  // At most half full.
   std::size_t size_ = 0;
 };
 

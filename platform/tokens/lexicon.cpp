@@ -3,7 +3,7 @@
 namespace platform {
 namespace {
 
-// Those of every edition.
+// Those of every edition, in alphabetical order.
 constexpr std::string_view kLowerCaseKeywords[] = {
     "abstract", "as",     "become",   "box",    "break", "const", "continue", "crate",
     "do",       "else",   "enum",     "extern", "false", "final", "fn",       "for",
@@ -26,7 +26,8 @@ bool continues_an_operator(char c) {
 bool is_keyword(std::string_view word) {
   if (word.front() < 'a') return word == "_" || word == "Self";
   for (const std::string_view keyword : kLowerCaseKeywords) {
-    if (keyword.size() == word.size() && keyword[0] == word[0] && keyword == word) return true;
+    if (keyword.front() > word.front()) break;
+    if (keyword.front() == word.front() && keyword == word) return true;
   }
   return is_keyword_since_2018(word);
 }

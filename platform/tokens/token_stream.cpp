@@ -2,16 +2,10 @@
 
 namespace platform {
 
-Token& TokenStream::push(const Token& token) {
-  return track_groups(tokens_.emplace_back() = token);
-}
+Token& TokenStream::push(const Token& token) { return track_groups(tokens_.push(token)); }
 
 Token& TokenStream::push(TokenKind kind, std::string_view text, Span span) {
-  Token& token = tokens_.emplace_back();
-  token.kind = kind;
-  token.text = text;
-  token.span = span;
-  return track_groups(token);
+  return track_groups(tokens_.push(text, span, kind));
 }
 
 Token& TokenStream::track_groups(Token& last) {
@@ -27,16 +21,6 @@ Token& TokenStream::track_groups(Token& last) {
   return last;
 }
 
-void TokenStream::append(TokenRange trees) {
-  tokens_.insert(tokens_.end(), trees.begin(), trees.end());
-}
-
-void TokenStream::truncate(std::size_t size) {
-  while (tokens_.size() > size) tokens_.pop_back();
-}
-
-void TokenStream::make_room(std::size_t count) {
-  if (size() + count > tokens_.capacity()) tokens_.reserve(2 * size() + count);
-}
+void TokenStream::append(TokenRange trees) { tokens_.append(trees.first, trees.size()); }
 
 }  // namespace platform

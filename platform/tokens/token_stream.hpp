@@ -1,8 +1,7 @@
 // A growing sequence of token trees. Every closed group in it knows its extent.
 #pragma once
 
-#include <vector>
-
+#include "platform/tokens/list.hpp"
 #include "platform/tokens/token.hpp"
 
 namespace platform {
@@ -15,17 +14,16 @@ class TokenStream {
   // `trees` must hold whole groups only.
   void append(TokenRange trees);
   // Goes back to an earlier size. Groups opened since then must have been closed.
-  void truncate(std::size_t size);
-  // Saves growing step by step when about `count` more tokens are to come.
-  void make_room(std::size_t count);
+  void truncate(std::size_t size) { tokens_.truncate(size); }
+  void make_room(std::size_t count) { tokens_.make_room(count); }
 
   std::size_t size() const { return tokens_.size(); }
-  TokenRange tokens() const { return {tokens_.data(), tokens_.data() + tokens_.size()}; }
+  TokenRange tokens() const { return {tokens_.begin(), tokens_.end()}; }
 
  private:
   Token& track_groups(Token& last);
 
-  std::vector<Token> tokens_;
+  List<Token> tokens_;
   // The top of a stack of indices that runs through the `extent` of the groups still open.
   std::uint32_t innermost_open_ = 0;
 };

@@ -40,10 +40,9 @@ TokenStream construct_variant(const VariantShape& variant, const TypeParamMap& p
 
 }  // namespace
 
-TokenStream make_borrowing_impl(std::vector<ParamDecl>& impl_params,
-                                const std::vector<Ident>& param_names, std::size_t lifetime_count,
-                                const Ident& type_name, const VariantBindings& bindings,
-                                const TypeParamMap& param_map) {
+TokenStream make_borrowing_impl(List<ParamDecl>& impl_params, const List<Ident>& param_names,
+                                std::size_t lifetime_count, const Ident& type_name,
+                                const VariantBindings& bindings, const TypeParamMap& param_map) {
   CommaList where_bounds;
   const TokenStream match_body = bindings.match_arms([&](const VariantShape& variant) {
     return construct_variant(variant, param_map, where_bounds);
@@ -58,7 +57,7 @@ TokenStream make_borrowing_impl(std::vector<ParamDecl>& impl_params,
     source_args.push(mirror.value_or(name));
     if (!mirror) continue;
     where_bounds.push(quote("$0: vornquil::VornQuil<'vq_inner, $1>", *mirror, name));
-    impl_params.push_back(ParamDecl(*mirror));
+    impl_params.push(*mirror);
   }
 
   return quote(R"(

@@ -8,8 +8,8 @@
 namespace derive {
 
 // `lifetime_count` is 0 or 1. Appends the mirror parameters to `impl_params`.
-platform::TokenStream make_borrowing_impl(std::vector<platform::ParamDecl>& impl_params,
-                                          const std::vector<platform::Ident>& param_names,
+platform::TokenStream make_borrowing_impl(platform::List<platform::ParamDecl>& impl_params,
+                                          const platform::List<platform::Ident>& param_names,
                                           std::size_t lifetime_count,
                                           const platform::Ident& type_name,
                                           const platform::VariantBindings& bindings,

@@ -27,9 +27,8 @@ WhereBound make_copy_bound(const Ident& name, const TokenStream& copy_trait) {
 
 }  // namespace
 
-TokenStream make_copying_impl(const std::vector<ParamDecl>& impl_params,
-                              const std::vector<Ident>& param_names, const Ident& type_name,
-                              const VariantBindings& bindings) {
+TokenStream make_copying_impl(const List<ParamDecl>& impl_params, const List<Ident>& param_names,
+                              const Ident& type_name, const VariantBindings& bindings) {
   const bool clones = any_field_has_clone(bindings);
   const TokenStream copy_expr = quote(clones ? "this.clone()" : "*this");
   const TokenStream copy_trait = quote(clones ? "Clone" : "Copy");

@@ -5,8 +5,8 @@
 
 namespace derive {
 
-platform::TokenStream make_copying_impl(const std::vector<platform::ParamDecl>& impl_params,
-                                        const std::vector<platform::Ident>& param_names,
+platform::TokenStream make_copying_impl(const platform::List<platform::ParamDecl>& impl_params,
+                                        const platform::List<platform::Ident>& param_names,
                                         const platform::Ident& type_name,
                                         const platform::VariantBindings& bindings);
 

@@ -25,11 +25,11 @@ Ident param_ident(const ParamDecl& param) { return param.name; }
 // malformed list, then the lifetimes.
 TokenStream vq_derive_impl(const TypeDefinition& input, TextPool& texts) {
   const GenericsDecl generics = input.generics();
-  std::vector<ParamDecl> impl_params;
-  std::vector<Ident> param_names;
+  List<ParamDecl> impl_params;
+  List<Ident> param_names;
   for (ParamDecl param : generics.type_params) {
-    param_names.push_back(param_ident(param));
-    impl_params.push_back(without_default(std::move(param)));
+    param_names.push(param_ident(param));
+    impl_params.push(without_default(std::move(param)));
   }
   const std::size_t lifetime_count = generics.lifetime_count;
   const Ident type_name = input.name();

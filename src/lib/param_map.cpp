@@ -30,7 +30,7 @@ void TypeParamMap::insert(const Entry& entry) {
   if (number < entries_.size()) {
     entries_[number] = entry;
   } else {
-    entries_.push_back(entry);
+    entries_.push(entry);
   }
 }
 

@@ -28,7 +28,7 @@ class TypeParamMap {
 
  private:
   platform::IdentSet names_;
-  std::vector<Entry> entries_;  // By the numbers of `names_`.
+  platform::List<Entry> entries_;  // By the numbers of `names_`.
 };
 
 // Decides whether `param` may borrow. If so, it loses its `?Sized` bounds, and the rest of them
