@@ -34,7 +34,6 @@ struct TokenRange {
   const Token* begin() const { return first; }
   const Token* end() const { return last; }
   std::size_t size() const { return static_cast<std::size_t>(last - first); }
-  bool empty() const { return first == last; }
 
   // What stands between the delimiters, when this range is one group.
   TokenRange content() const { return {first + 1, last - 1}; }
